@@ -1,0 +1,93 @@
+#include "platform/help_viewer.h"
+
+#include "platform/text_file.h"
+
+#include <QShortcut>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr Font pageFont{.points = 10.5};
+constexpr int pageMargin = 20;
+constexpr int headingGap = 14;
+
+/// Many times any help that a person would write, and still quick to lay out.
+constexpr qsizetype mostCharacters = 40'000;
+
+/// Shows text only: a picture named in the file could be any file at all, a pipe included.
+class Page final : public QTextEdit {
+public:
+    using QTextEdit::QTextEdit;
+
+    QVariant loadResource(int, const QUrl&) override
+    {
+        QImage nothing(1, 1, QImage::Format_ARGB32);
+        nothing.fill(Qt::transparent);
+        return nothing;
+    }
+};
+
+bool isText(const QString& text)
+{
+    return std::ranges::none_of(text, [](QChar c) { return c < QChar(' ') && !c.isSpace(); });
+}
+
+/// Qt sets a heading hard against the text above and below it.
+void spaceOutHeadings(QTextDocument* document)
+{
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (QTextBlockFormat format = block.blockFormat(); format.headingLevel() > 0) {
+            format.setTopMargin(headingGap);
+            format.setBottomMargin(headingGap / 2.0);
+            QTextCursor(block).setBlockFormat(format);
+        }
+    }
+}
+
+} // namespace
+
+HelpViewer::HelpViewer(QWidget* owner) : Form(owner, {.clientArea = {0, 0, 9000, 7800}}), page(new Page(surface))
+{
+    page->setAccessibleName("Help");
+    page->setReadOnly(true);
+    page->setUndoRedoEnabled(false);
+    page->setFont(pageFont.toQt());
+    page->setFrameShape(QFrame::NoFrame);
+    page->document()->setDocumentMargin(pageMargin);
+
+    auto* layout = new QVBoxLayout(surface);
+    layout->setContentsMargins({});
+    layout->addWidget(page);
+    new QShortcut(QKeySequence::Cancel, this, [this] { close(); });
+}
+
+void HelpViewer::showFile(const QString& path)
+{
+    LineReader reader(path);
+    QString text;
+    while (text.size() <= mostCharacters) {
+        const auto line = reader.next();
+        if (!line)
+            break;
+        text += *line + '\n';
+    }
+    if (text.size() > mostCharacters)
+        text = text.left(mostCharacters) + "\n\n*The rest of this file is too long to show.*";
+
+    if (reader.failed()) {
+        page->setPlainText("The help file " + path + " is missing or cannot be read.");
+    } else if (!isText(text)) {
+        page->setPlainText("The help file " + path + " is not a text file.");
+    } else {
+        page->document()->setMarkdown(text, {QTextDocument::MarkdownDialectGitHub, QTextDocument::MarkdownNoHTML});
+        QTextCursor batch(page->document());
+        batch.beginEditBlock();
+        spaceOutHeadings(page->document());
+        batch.endEditBlock();
+    }
+    page->moveCursor(QTextCursor::Start);
+}

@@ -1,0 +1,158 @@
+#include "platform/picture.h"
+
+#include "platform/disk_file.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+
+struct Picture::Data {
+    QString resource; ///< Of a drawing.
+    QImage image;     ///< Of a loaded picture.
+    QList<QPixmap> shown;
+};
+
+namespace {
+
+constexpr qint64 mostPixels = 128'000'000;
+
+/// Qt's decoders pass a cut-off file as a picture with a blank or grey part. This view of a file notices when a
+/// decoder asks for bytes that are not there.
+class WatchedFile final : public QIODevice {
+public:
+    explicit WatchedFile(QFile& file) : file(file) { QIODevice::open(ReadOnly | Unbuffered); }
+
+    qint64 size() const override { return file.size(); }
+    bool seek(qint64 position) override { return QIODevice::seek(position) && file.seek(position); }
+
+    /// `exactReads` is for a decoder that asks for just what it needs, where the others read in blocks.
+    void beginWatching(bool exactReads)
+    {
+        exact = exactReads;
+        starved = false;
+    }
+    bool wasCutOff() const { return starved; }
+
+protected:
+    qint64 readData(char* bytes, qint64 wanted) override
+    {
+        const qint64 got = file.read(bytes, wanted);
+        starved = starved || (got < wanted && (exact || got <= 0));
+        return got;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QFile& file;
+    bool exact = false;
+    bool starved = false;
+};
+
+/// An icon file holds one picture in several sizes.
+void jumpToLargestImage(QImageReader& reader)
+{
+    int largest = 0;
+    int largestWidth = 0;
+    for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i) {
+        if (const int width = reader.size().width(); width > largestWidth) {
+            largest = i;
+            largestWidth = width;
+        }
+    }
+    reader.jumpToImage(largest);
+}
+
+QImage decode(WatchedFile& file, const QByteArray& format, QSize box)
+{
+    file.seek(0);
+    QImageReader reader(&file, format);
+    reader.setAutoDetectImageFormat(false);
+    reader.setAutoTransform(true);
+    if (!reader.canRead())
+        return {};
+    if (format == "ico")
+        jumpToLargestImage(reader);
+
+    const QSize stored = reader.size();
+    if (stored.isEmpty() || qint64{stored.width()} * stored.height() > mostPixels)
+        return {};
+    // Scaling comes before turning upright.
+    if (reader.transformation().testFlag(QImageIOHandler::TransformationRotate90))
+        box.transpose();
+    if (stored.boundedTo(box) != stored)
+        reader.setScaledSize(stored.boundedTo(box));
+
+    file.beginWatching(format == "bmp");
+    const QImage image = reader.read();
+    return file.wasCutOff() ? QImage() : image;
+}
+
+QImage render(const QString& resource, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    QSvgRenderer(resource).render(&painter);
+    return image;
+}
+
+} // namespace
+
+Picture Picture::drawing(const QString& resource)
+{
+    Picture picture;
+    picture.data = std::make_shared<Data>();
+    picture.data->resource = resource;
+    return picture;
+}
+
+std::optional<Picture> Picture::load(const QString& path, QSize largestBox)
+{
+    Picture picture;
+    if (path.isEmpty())
+        return picture;
+
+    QFile file;
+    if (!openRegularFile(file, path))
+        return std::nullopt;
+
+    WatchedFile watched(file);
+    for (const char* format : {"jpeg", "png", "gif", "bmp", "ico"}) {
+        const QImage image = decode(watched, format, largestBox * qGuiApp->devicePixelRatio());
+        if (!image.isNull()) {
+            picture.data = std::make_shared<Data>();
+            picture.data->image = image;
+            return picture;
+        }
+    }
+    return std::nullopt;
+}
+
+QPixmap Picture::stretchedTo(QSize size) const
+{
+    if (!data || size.isEmpty())
+        return {};
+    for (const QPixmap& pixmap : std::as_const(data->shown)) {
+        if (pixmap.size() == size)
+            return pixmap;
+    }
+    const QImage image = data->image.isNull()
+        ? render(data->resource, size)
+        : data->image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return data->shown.emplace_back(QPixmap::fromImage(image));
+}
+
+QIcon Picture::toIcon() const
+{
+    QIcon icon;
+    for (const int side : {16, 32, 64})
+        icon.addPixmap(stretchedTo({side, side}));
+    return icon;
+}
+
+QSize Picture::decodedSize() const
+{
+    return data ? data->image.size() : QSize();
+}
