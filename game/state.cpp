@@ -1,0 +1,8 @@
+#include "game/state.h"
+
+#include <QWidget>
+
+void MinimizeForm(QWidget& window)
+{
+    window.setWindowState(Qt::WindowMinimized);
+}
