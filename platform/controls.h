@@ -92,6 +92,7 @@ public:
     OptionButton(QWidget* parent, const QString& caption, Twips place);
 
 protected:
+    bool hitButton(const QPoint& point) const override { return rect().contains(point); }
     void focusInEvent(QFocusEvent* event) override;
 };
 

@@ -13,7 +13,8 @@ namespace {
 
 constexpr Font pageFont{.points = 10.5};
 constexpr int pageMargin = 20;
-constexpr int headingGap = 14;
+constexpr int headingGap = 16;
+constexpr int paragraphGap = 6;
 
 /// Many times any help that a person would write, and still quick to lay out.
 constexpr qsizetype mostCharacters = 40'000;
@@ -36,16 +37,21 @@ bool isText(const QString& text)
     return std::ranges::none_of(text, [](QChar c) { return c < QChar(' ') && !c.isSpace(); });
 }
 
-/// Qt sets a heading hard against the text above and below it.
-void spaceOutHeadings(QTextDocument* document)
+/// Qt sets headings and paragraphs hard against the text above them.
+void spaceOut(QTextDocument* document)
 {
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        if (QTextBlockFormat format = block.blockFormat(); format.headingLevel() > 0) {
-            format.setTopMargin(headingGap);
-            format.setBottomMargin(headingGap / 2.0);
-            QTextCursor(block).setBlockFormat(format);
-        }
+        QTextBlockFormat format = block.blockFormat();
+        if (format.hasProperty(QTextFormat::BlockCodeLanguage))
+            continue;
+        format.setTopMargin(format.headingLevel() > 0 ? headingGap : paragraphGap);
+        format.setBottomMargin(paragraphGap);
+        cursor.setPosition(block.position());
+        cursor.setBlockFormat(format);
     }
+    cursor.endEditBlock();
 }
 
 } // namespace
@@ -84,10 +90,7 @@ void HelpViewer::showFile(const QString& path)
         page->setPlainText("The help file " + path + " is not a text file.");
     } else {
         page->document()->setMarkdown(text, {QTextDocument::MarkdownDialectGitHub, QTextDocument::MarkdownNoHTML});
-        QTextCursor batch(page->document());
-        batch.beginEditBlock();
-        spaceOutHeadings(page->document());
-        batch.endEditBlock();
+        spaceOut(page->document());
     }
     page->moveCursor(QTextCursor::Start);
 }

@@ -26,9 +26,17 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
         // The designs leave an option button little room beside its caption.
-        constexpr int optionCaptionGap = 1;
-        return metric == PM_RadioButtonLabelSpacing ? optionCaptionGap
-                                                    : QProxyStyle::pixelMetric(metric, option, widget);
+        constexpr int optionDiameter = 12;
+        constexpr int optionCaptionGap = 4;
+        switch (metric) {
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+            return optionDiameter;
+        case PM_RadioButtonLabelSpacing:
+            return optionCaptionGap;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
     }
 };
 
