@@ -75,6 +75,7 @@ void frmQuorel1::beginPlay()
 
     // An abandoned game can still be answered, or be ended, during the show. None of that carries over.
     btnBegin->hide();
+    pickUnderWay = false;
     state.PickAllowed = false;
     state.EndedByPlay = false;
     state.FirstTryRight = 0;
