@@ -6,7 +6,6 @@
 namespace {
 constexpr Look headingLook{.font = {18, true}, .text = {255, 255, 255}};
 constexpr Look totalLook{.font = {9.75, true}, .back = {192, 192, 192}};
-constexpr Look bordered{.border = true};
 } // namespace
 
 frmQuorel2::frmQuorel2(QWidget* owner, const QString& ProgramTitle, Dialogs& dialogs)

@@ -19,9 +19,11 @@ public:
     [[nodiscard]] bool ShowOpen();
     [[nodiscard]] bool ShowSave();
 
+    /// The viewer has one page, which opens with the file's contents.
+    enum { HelpContents = 3 } HelpCommand = HelpContents;
     QString HelpFile;
 
-    /// Shows `HelpFile` from its top, where its contents stand, in a window that blocks nothing.
+    /// Shows `HelpFile` in a window that blocks nothing.
     void ShowHelp();
 
 private:

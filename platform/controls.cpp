@@ -119,6 +119,24 @@ bool Button::hitButton(const QPoint& point) const
     return isVisible() && rect().contains(point);
 }
 
+void Button::mousePressEvent(QMouseEvent* event)
+{
+    pressedSinceShown = true;
+    QPushButton::mousePressEvent(event);
+}
+
+void Button::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The first half of a double click can bring up a button under the pointer. The second was not meant for it.
+    if (pressedSinceShown)
+        QPushButton::mouseDoubleClickEvent(event);
+}
+
+void Button::hideEvent(QHideEvent*)
+{
+    pressedSinceShown = false;
+}
+
 void Button::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
@@ -168,6 +186,20 @@ void OptionButton::focusInEvent(QFocusEvent*)
     // Qt would take the rest of the group out of the tab order. The arrow keys select as they move, so Tab is the
     // only way to reach a far choice in a frame that closes at the first one.
     update();
+}
+
+void OptionButton::keyPressEvent(QKeyEvent* event)
+{
+    const bool back = event->key() == Qt::Key_Up || event->key() == Qt::Key_Left;
+    if (!back && event->key() != Qt::Key_Down && event->key() != Qt::Key_Right) {
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    // Focus first, then the click. Qt's own order leaves the focus inside a frame that the click has closed.
+    const auto group = parentWidget()->findChildren<OptionButton*>();
+    OptionButton* neighbour = group[(group.indexOf(this) + (back ? group.size() - 1 : 1)) % group.size()];
+    neighbour->setFocus(Qt::TabFocusReason);
+    neighbour->click();
 }
 
 Image::Image(QWidget* parent, const QString& name, Twips place, const Look& look) : QLabel(parent), border(look.border)

@@ -20,6 +20,8 @@ struct Look {
     bool border = false;
 };
 
+inline constexpr Look bordered{.border = true};
+
 /// Something that holds controls: a window or a frame. A control lies above those added before it.
 class Container {
 public:
@@ -76,12 +78,17 @@ public:
 
 protected:
     bool hitButton(const QPoint& point) const override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QRect faceBox() const;
     QRect textBox() const;
+
+    bool pressedSinceShown = false;
 };
 
 /// One choice among those of its frame. `click()` selects it from code, just as the player would.
@@ -94,6 +101,7 @@ public:
 protected:
     bool hitButton(const QPoint& point) const override { return rect().contains(point); }
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 /// A picture stretched over a box.

@@ -9,6 +9,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace {
 
@@ -16,6 +17,13 @@ constexpr Font messageFont{.points = 9.75};
 
 /// Room for the longest title beside the window's buttons, however short the message.
 constexpr int narrowestMessage = 340;
+
+/// A message box wraps only between words, so a very long one is given invisible places to break.
+QString breakable(QString text)
+{
+    static const QRegularExpression longRun(R"((\S{30})(?=\S))");
+    return text.replace(longRun, "\\1\u200B");
+}
 
 /// A file dialog that stays open while its name box holds a pattern, which most systems would take as a file name.
 class FileDialog final : public QFileDialog {
@@ -46,7 +54,7 @@ void SystemDialogs::showMessage(QWidget* owner, const QString& title, const QStr
     QMessageBox box(QMessageBox::NoIcon, title, {}, QMessageBox::Ok, owner);
     box.setFont(messageFont.toQt());
     box.setTextFormat(Qt::PlainText);
-    box.setText(displayable(text));
+    box.setText(breakable(displayable(text)));
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(narrowestMessage, 0, QSizePolicy::Minimum), grid->rowCount(), 0, 1, -1);
     box.exec();

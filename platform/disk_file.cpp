@@ -4,6 +4,7 @@
 #include <QSaveFile>
 
 #include <functional>
+#include <tuple>
 
 namespace {
 

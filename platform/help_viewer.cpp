@@ -17,7 +17,8 @@ constexpr int headingGap = 16;
 constexpr int paragraphGap = 6;
 
 /// Many times any help that a person would write, and still quick to lay out.
-constexpr qsizetype mostCharacters = 40'000;
+constexpr qsizetype mostCharacters = 20'000;
+constexpr int mostLines = 500;
 
 /// Shows text only: a picture named in the file could be any file at all, a pipe included.
 class Page final : public QTextEdit {
@@ -75,14 +76,14 @@ void HelpViewer::showFile(const QString& path)
 {
     LineReader reader(path);
     QString text;
-    while (text.size() <= mostCharacters) {
-        const auto line = reader.next();
-        if (!line)
-            break;
+    int lineCount = 0;
+    while (const auto line = reader.next()) {
         text += *line + '\n';
+        if (text.size() > mostCharacters || ++lineCount > mostLines) {
+            text = text.left(mostCharacters) + "\n\n*The rest of this file is too long to show.*";
+            break;
+        }
     }
-    if (text.size() > mostCharacters)
-        text = text.left(mostCharacters) + "\n\n*The rest of this file is too long to show.*";
 
     if (reader.failed()) {
         page->setPlainText("The help file " + path + " is missing or cannot be read.");

@@ -102,6 +102,30 @@ private slots:
         QCOMPARE(clicks.size(), 1);
     }
 
+    void doubleClickDoesNotAnswerTheQuestionThatItBringsUp()
+    {
+        Game game;
+        game.begin();
+        game.answerRight();
+        // A found slot under the answers: picking it brings up the next question at once.
+        const int slot = 7;
+        game.window.state.Board[slot] = SlotFound;
+        QTest::mouseDClick(game.window.windowHandle(), Qt::LeftButton, {},
+                           centreIn(game.window, game.window.btnAnswer[1]));
+        QVERIFY(game.questionOnShow());
+        QCOMPARE(game.state.TurnsUsed, 1);
+    }
+
+    void arrowKeyChoosesAndLeavesTheFocusOutsideTheChooser()
+    {
+        Game game;
+        game.window.mnuSymbols->trigger();
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Down})
+            press(game.window, key);
+        QCOMPARE(game.state.SymbolBase, OtherSymbols);
+        QCOMPARE(game.window.focusWidget(), game.window.btnBegin);
+    }
+
     void answerTakenAwayWhilePressedIsNotGiven()
     {
         Game game;
@@ -179,16 +203,18 @@ private slots:
             QVERIFY2(button->fittedCaption().font == button->font(), qPrintable(button->text()));
     }
 
-    void messageBoxStaysOnTheScreen()
+    void messageBoxWrapsAnyTextAndStaysOnTheScreen()
     {
-        QSize size;
-        QTimer::singleShot(0, [&] {
-            size = QApplication::activeModalWidget()->size();
-            QApplication::activeModalWidget()->close();
-        });
-        SystemDialogs().showMessage(nullptr, "Title", QString("WWWWWWW\u2028").repeated(100'000));
-        QVERIFY(size.isValid());
-        QCOMPARE(size.boundedTo(QGuiApplication::primaryScreen()->size()), size);
+        for (const char* piece : {"WWWWWWW\u2028", "W"}) {
+            QSize size;
+            QTimer::singleShot(0, [&] {
+                size = QApplication::activeModalWidget()->size();
+                QApplication::activeModalWidget()->close();
+            });
+            SystemDialogs().showMessage(nullptr, "Title", QString(piece).repeated(100'000));
+            QVERIFY(size.height() > 200);
+            QCOMPARE(size.boundedTo(QGuiApplication::primaryScreen()->size()), size);
+        }
     }
 
     void realWaitSleepsUntilAnEvent()

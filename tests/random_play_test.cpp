@@ -1,13 +1,16 @@
-// Plays at random, also inside waits and dialogs. QUOREL_SEED and QUOREL_ACTIONS choose another or a longer run.
+// Plays at random, also inside waits and dialogs. Each row is one run of the program and is named for its seed;
+// QUOREL_SEED sets the first seed, and QUOREL_ACTIONS the length of the whole test.
 
 #include "tests/support/game.h"
 
 #include <QScopedValueRollback>
 
 #include <algorithm>
+#include <iostream>
 
 namespace {
 
+constexpr int actionsPerRun = 2000;
 constexpr int deepestNesting = 4;
 /// Far more yields than the waits of one action and of all those nested in it can take.
 constexpr int mostYieldsPerAction = 100'000;
@@ -148,6 +151,13 @@ class RandomPlayTest : public TestInFolder {
     Q_OBJECT
 
 private slots:
+    void survivesAnything_data()
+    {
+        QTest::addColumn<int>("seed");
+        const int firstSeed = fromEnvironment("QUOREL_SEED", 1);
+        for (int run = 0; run * actionsPerRun < fromEnvironment("QUOREL_ACTIONS", 20'000); ++run)
+            QTest::addRow("seed %d", firstSeed + run) << firstSeed + run;
+    }
     void survivesAnything()
     {
         writeFile("short.qtn", quiz(2) + "\n\n\n\n\nNo right answer\n\na\nb\n\nCut off");
@@ -155,28 +165,21 @@ private slots:
         writePicture("red.bmp", Qt::red);
         writeFile("pictures.lst", "red.bmp\n\nmissing.bmp\n");
 
-        const int firstSeed = fromEnvironment("QUOREL_SEED", 1);
-        int highScores = 0;
-        // Each run of the program has its own seed, so that a failure late in a long test repeats quickly.
-        for (int seed = firstSeed, left = fromEnvironment("QUOREL_ACTIONS", 20'000); left > 0; ++seed) {
-            qInfo("QUOREL_SEED=%d", seed);
-            for (const QString& name : QDir().entryList({"*.scr"}))
-                QFile::remove(name);
-            RandomPlayer player(seed);
-            playUntilExit(player);
-            if (QTest::currentTestFailed())
-                return;
-            left -= player.actions;
-            highScores += static_cast<int>(player.game.dialogs.prompts.size());
-        }
-        QVERIFY2(highScores > 0, "The play never got as far as a high score");
+        QFETCH(int, seed);
+        // A sanitizer ends the process without a word from Qt Test.
+        std::cerr << "seed " << seed << '\n';
+        RandomPlayer player(seed);
+        playUntilExit(player);
+        highScores += player.game.dialogs.prompts.size();
     }
+
+    void cleanupTestCase() { QVERIFY2(highScores > 0, "The play never got as far as a high score"); }
 
 private:
     static void playUntilExit(RandomPlayer& player)
     {
         Game& game = player.game;
-        while (player.actions < 2000 && !QTest::currentTestFailed()) {
+        while (player.actions < actionsPerRun && !QTest::currentTestFailed()) {
             const qsizetype entriesBefore = game.dialogs.prompts.size();
             player.takeTurn();
             if (game.state.GameRunning)
@@ -195,6 +198,8 @@ private:
         QVERIFY(!game.state.GameRunning);
         verifyHighScoreFiles();
     }
+
+    qsizetype highScores = 0;
 };
 
 QTEST_MAIN(RandomPlayTest)

@@ -31,7 +31,7 @@ std::int32_t targetBonus(int turnsUsed)
 
 std::int32_t timeBonus(int secondsLeft, int gameLength)
 {
-    const auto* rate = std::ranges::find(timeRates, gameLength, &TimeRate::gameLength);
+    const auto rate = std::ranges::find(timeRates, gameLength, &TimeRate::gameLength);
     return rate == timeRates.end() ? 0 : secondsLeft * rate->pointsPerSecond;
 }
 

@@ -3,7 +3,6 @@
 #include <QShortcut>
 
 namespace {
-constexpr auto versionAndCredit = "Version " QUOREL_VERSION ", by T. Welbrand";
 constexpr auto description =
     "Answer multiple-choice questions about Marrowfeast in order to select hidden symbols of Marrowfeast.";
 } // namespace
@@ -12,7 +11,7 @@ frmAboutQuorel::frmAboutQuorel(QWidget* owner, const QString& ProgramTitle, cons
     : Form(owner, {{0, 0, 5835, 3555}, StartUpPosition::CentreOfScreen, WindowBorder::FixedDialog, Qt::white})
 {
     Image1 = add<Image>("Title picture", Twips{480, 0, 4905, 1920});
-    lblVersion = add<Label>(versionAndCredit, Twips{480, 1950, 4485, 210}, Look{.centred = true});
+    lblVersion = add<Label>("", Twips{480, 1950, 4485, 210}, Look{.centred = true});
     lblDescription = add<Label>(description, Twips{480, 2160, 4485, 450}, Look{.centred = true});
     Line1[0] = add<Line>(Twips{120, 2640, 5549, 0}, 2, Qt::white);
     Line1[1] = add<Line>(Twips{120, 2640, 5564, 0}, 1, QColor(128, 128, 128));
@@ -28,6 +27,7 @@ frmAboutQuorel::frmAboutQuorel(QWidget* owner, const QString& ProgramTitle, cons
 void frmAboutQuorel::Form_Load(const QString& ProgramTitle)
 {
     setCaption("About " + ProgramTitle);
+    lblVersion->setCaption("Version " QUOREL_VERSION "," + ProgramTitle.mid(ProgramTitle.lastIndexOf(" by ")));
 }
 
 void frmAboutQuorel::cmdOK_Click()

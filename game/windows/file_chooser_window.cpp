@@ -10,9 +10,14 @@ frmQuorel5::frmQuorel5(QWidget* owner, modquorel& state) : Form(owner, {.clientA
     Label1 = add<Label>(" filename", Twips{240, 2880, 3135, 375});
     Command1 = add<Button>("OK", Twips{3720, 3000, 1095, 375});
 
-    new DiskBrowser(Drive1, Dir1, File1);
     connect(File1, &FileList::fileSelected, this, &frmQuorel5::File1_Click);
     connect(Command1, &Button::clicked, this, &frmQuorel5::Command1_Click);
+    Form_Load();
+}
+
+void frmQuorel5::Form_Load()
+{
+    new DiskBrowser(Drive1, Dir1, File1);
 }
 
 void frmQuorel5::listFilesForMode()

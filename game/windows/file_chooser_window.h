@@ -22,6 +22,7 @@ public:
     Button* Command1 = nullptr; ///< OK.
 
 private:
+    void Form_Load();
     void File1_Click();
     void Command1_Click();
 

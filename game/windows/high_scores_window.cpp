@@ -5,8 +5,8 @@ frmQuorel6::frmQuorel6(QWidget* owner, const modquorel& state)
 {
     for (int row = 0; row < HighScoreCount; ++row) {
         const int rowTop = 120 + 240 * row;
-        lblHighScores[row] = add<Label>("", Twips{720, rowTop, 4215, 255}, Look{.border = true});
-        lblScores[row] = add<Label>("", Twips{5040, rowTop, 1095, 255}, Look{.border = true});
+        lblHighScores[row] = add<Label>("", Twips{720, rowTop, 4215, 255}, bordered);
+        lblScores[row] = add<Label>("", Twips{5040, rowTop, 1095, 255}, bordered);
     }
     Command1 = add<Button>("OK", Twips{3120, 3840, 975, 375});
 

@@ -12,7 +12,6 @@ constexpr Look statusLook{.font = statusFont};
 constexpr Look messageLook{.font = {13.5, true}, .centred = true};
 constexpr Look questionLook{.font = statusFont, .back = quizBrown, .centred = true};
 constexpr Look answerLook{.font = statusFont, .back = answerOrange};
-constexpr Look bordered{.border = true};
 
 // clang-format off
 constexpr std::array<Twips, SlotCount> slotPlaces = {{

@@ -38,8 +38,14 @@ void frmQuorel1::mnuGameLength_Click()
 
 void frmQuorel1::PresetOptions()
 {
-    optionsWindow->selectTurns(state.TurnsPerGame);
-    optionsWindow->selectLength(state.GameLength);
+    auto& options = optionsWindow;
+    const QMap<int, OptionButton*> turns = {{5, options->Option1}, {10, options->Option2}, {15, options->Option3}};
+    const QMap<int, OptionButton*> lengths = {
+        {60, options->Option4}, {180, options->Option5}, {300, options->Option6}, {600, options->Option7}};
+    for (OptionButton* current : {turns.value(state.TurnsPerGame), lengths.value(state.GameLength)}) {
+        if (current)
+            current->click();
+    }
 }
 
 void frmQuorel1::mnuNewPictures_Click()
@@ -83,6 +89,7 @@ void frmQuorel1::closeChooser(Frame* chooser)
 
 void frmQuorel1::mnuWendleHelp_Click()
 {
+    CommonDialog1.HelpCommand = CommonDialog::HelpContents;
     CommonDialog1.HelpFile = "quorel.hlp";
     CommonDialog1.ShowHelp();
 }

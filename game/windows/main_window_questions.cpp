@@ -66,14 +66,8 @@ void frmQuorel1::btnAnswer_Click(int Index)
     }
 
     putQuestionAway();
-    if (firstTry) {
+    if (firstTry)
         rewardFirstTry();
-        return;
-    }
-
-    state.FreshQuestion = true;
-    if (state.TurnsUsed >= state.TurnsPerGame)
-        endGameByPlay();
     else
         DrawQuestion();
 }

@@ -1,7 +1,7 @@
 #include "game/windows/options_window.h"
 
 frmQuorel4::frmQuorel4(QWidget* owner, modquorel& state, QWidget& quizFrame)
-    : Form(owner, {.clientArea = {0, 0, 4575, 2580}, .back = {192, 192, 192}})
+    : Form(owner, {.clientArea = {0, 0, 4575, 2580}, .back = {192, 192, 192}}), state(state)
 {
     auto* Frame1 = add<Frame>("Number of Horns of Plenty", Twips{120, 120, 2175, 1815});
     Option1 = Frame1->add<OptionButton>(" 5 Horns of Plenty", Twips{240, 360, 1575, 255});
@@ -15,38 +15,21 @@ frmQuorel4::frmQuorel4(QWidget* owner, modquorel& state, QWidget& quizFrame)
     Command1 = add<Button>("OK", Twips{1680, 2040, 1095, 375});
     Command1->setFocus();
 
-    turnChoices = {{5, Option1}, {10, Option2}, {15, Option3}};
-    lengthChoices = {{60, Option4}, {180, Option5}, {300, Option6}, {600, Option7}};
-    connectChoices(turnChoices, state.TurnsPerGame);
-    connectChoices(lengthChoices, state.GameLength);
+    connect(Option1, &OptionButton::clicked, this, &frmQuorel4::Option1_Click);
+    connect(Option2, &OptionButton::clicked, this, &frmQuorel4::Option2_Click);
+    connect(Option3, &OptionButton::clicked, this, &frmQuorel4::Option3_Click);
+    connect(Option4, &OptionButton::clicked, this, &frmQuorel4::Option4_Click);
+    connect(Option5, &OptionButton::clicked, this, &frmQuorel4::Option5_Click);
+    connect(Option6, &OptionButton::clicked, this, &frmQuorel4::Option6_Click);
+    connect(Option7, &OptionButton::clicked, this, &frmQuorel4::Option7_Click);
     connect(Command1, &Button::clicked, this, &frmQuorel4::Command1_Click);
-    Form_Load(state, quizFrame);
+    Form_Load(quizFrame);
 }
 
-void frmQuorel4::connectChoices(const Choices& choices, std::int16_t& setting)
-{
-    for (auto choice = choices.begin(); choice != choices.end(); ++choice) {
-        const auto value = static_cast<std::int16_t>(choice.key());
-        connect(choice.value(), &OptionButton::clicked, this, [&setting, value] { setting = value; });
-    }
-}
-
-void frmQuorel4::Form_Load(const modquorel& state, QWidget& quizFrame)
+void frmQuorel4::Form_Load(QWidget& quizFrame)
 {
     setCaption(state.ProgramTitle + "--Options");
     quizFrame.hide();
-}
-
-void frmQuorel4::selectTurns(int turns)
-{
-    if (OptionButton* option = turnChoices.value(turns))
-        option->click();
-}
-
-void frmQuorel4::selectLength(int seconds)
-{
-    if (OptionButton* option = lengthChoices.value(seconds))
-        option->click();
 }
 
 void frmQuorel4::Command1_Click()

@@ -10,10 +10,6 @@ class frmQuorel4 : public Form {
 public:
     frmQuorel4(QWidget* owner, modquorel& state, QWidget& quizFrame);
 
-    /// Each selects the button that stands for a value, as a click would.
-    void selectTurns(int turns);
-    void selectLength(int seconds);
-
     OptionButton* Option1 = nullptr;
     OptionButton* Option2 = nullptr;
     OptionButton* Option3 = nullptr;
@@ -24,13 +20,15 @@ public:
     Button* Command1 = nullptr; ///< OK.
 
 private:
-    /// The buttons of one frame, by the value that each stands for.
-    using Choices = QMap<int, OptionButton*>;
-
-    void connectChoices(const Choices& choices, std::int16_t& setting);
-    void Form_Load(const modquorel& state, QWidget& quizFrame);
+    void Form_Load(QWidget& quizFrame);
+    void Option1_Click() { state.TurnsPerGame = 5; }
+    void Option2_Click() { state.TurnsPerGame = 10; }
+    void Option3_Click() { state.TurnsPerGame = 15; }
+    void Option4_Click() { state.GameLength = 60; }
+    void Option5_Click() { state.GameLength = 180; }
+    void Option6_Click() { state.GameLength = 300; }
+    void Option7_Click() { state.GameLength = 600; }
     void Command1_Click();
 
-    Choices turnChoices;
-    Choices lengthChoices;
+    modquorel& state;
 };
