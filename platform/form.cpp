@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -53,6 +54,13 @@ void Form::present()
     show();
     raise();
     activateWindow();
+    // A modal box that is open now would bring its owner back in front of this window as it closes.
+    if (const QWidget* box = QApplication::activeModalWidget()) {
+        connect(box, &QObject::destroyed, this, [this] {
+            if (isVisible())
+                present();
+        });
+    }
 }
 
 void Form::takeStartUpPlace()
