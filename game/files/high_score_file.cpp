@@ -31,19 +31,25 @@ HighScoreList HighScoreSource::read(const QString& file)
     source = file;
     createFileIfMissing(source);
     HighScoreList list;
-    damaged = !readEntries(source, list);
+    readFailed = !readEntries(source, list);
     return list;
+}
+
+std::optional<HighScoreList> HighScoreSource::readAgain()
+{
+    const HighScoreList list = read(source);
+    return readFailed ? std::nullopt : std::optional(list);
 }
 
 SaveResult HighScoreSource::write(const HighScoreList& list)
 {
-    if (damaged && fileExists(source)) {
+    if (readFailed && fileExists(source)) {
         const QString backup = source + ".bak";
         if (const SaveResult copy = copyFile(source, backup); !copy.saved)
-            return SaveResult::failure("It is damaged, and could not first be copied to " + backup + ": "
+            return SaveResult::failure("It could not be read in full, nor first be copied to " + backup + ": "
                                        + copy.reason);
     }
-    damaged = false;
+    readFailed = false;
 
     QStringList lines;
     for (int position = 0; position < HighScoreCount; ++position)

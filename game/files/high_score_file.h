@@ -10,6 +10,9 @@ public:
     /// Creates the file if it is missing. An error ends the reading and leaves the remaining entries unfilled.
     HighScoreList read(const QString& file);
 
+    /// What the same file holds now; nothing if it cannot be read to its end.
+    std::optional<HighScoreList> readAgain();
+
     /// A file that could not be read to its end is first copied to its name plus ".bak".
     SaveResult write(const HighScoreList& list);
 
@@ -17,7 +20,7 @@ public:
 
 private:
     QString source;
-    bool damaged = false;
+    bool readFailed = false;
 };
 
 /// The name of the high-score file that goes with a question file. Neither name has a folder.

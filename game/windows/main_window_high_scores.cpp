@@ -17,7 +17,10 @@ void frmQuorel1::WriteHighScores()
 
 void frmQuorel1::EnterHighScore()
 {
-    const std::optional<int> position = enterScore(state.highScores, state.Score, state.FirstTryRight);
+    const auto enterInto = [score = state.Score, firstTryRight = state.FirstTryRight](HighScoreList& list) {
+        return enterScore(list, score, firstTryRight);
+    };
+    std::optional<int> position = enterInto(state.highScores);
     if (!position)
         return;
     state.Score = 0;
@@ -28,8 +31,16 @@ void frmQuorel1::EnterHighScore()
     const QString name = dialogs.askForText(this, "High Score", prompt);
     if (exiting)
         return;
-    state.highScores.HighScoreNames[*position] = name;
-    WriteHighScores();
+
+    // Another copy of the game may have added entries since the list was read, even enough to leave no place.
+    if (const auto current = highScoreSource.readAgain()) {
+        state.highScores = *current;
+        position = enterInto(state.highScores);
+    }
+    if (position) {
+        state.highScores.HighScoreNames[*position] = name;
+        WriteHighScores();
+    }
 
     highScoresWindow->showList();
     highScoresWindow->setCaption(state.ProgramTitle + " Scores--" + highScoreSource.path());
