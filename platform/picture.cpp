@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QtEndian>
 
 struct Picture::Data {
     QString resource; ///< Of a drawing.
@@ -50,18 +51,34 @@ private:
     bool starved = false;
 };
 
-/// An icon file holds one picture in several sizes.
-void jumpToLargestImage(QImageReader& reader)
+/// The bits per pixel of one picture of an icon file. Qt does not tell, and the file's directory often leaves it out.
+int iconDepth(QIODevice& file, int index)
 {
-    int largest = 0;
-    int largestWidth = 0;
+    constexpr int firstOffsetField = 18;
+    constexpr int directoryEntrySize = 16;
+    constexpr int depthField = 14;
+    constexpr int pngDepth = 32;
+
+    const auto field = [&](qint64 position, qint64 size) {
+        return file.seek(position) ? file.read(size).leftJustified(size, 0) : QByteArray(size, 0);
+    };
+    const qint64 start = qFromLittleEndian<quint32>(field(firstOffsetField + index * directoryEntrySize, 4).data());
+    return field(start, 4) == "\x89PNG" ? pngDepth : qFromLittleEndian<quint16>(field(start + depthField, 2).data());
+}
+
+/// An icon file holds one picture in several sizes and depths. The best is the largest with the most colours.
+void jumpToBestImage(QImageReader& reader)
+{
+    int best = 0;
+    std::pair<int, int> bestQuality;
     for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i) {
-        if (const int width = reader.size().width(); width > largestWidth) {
-            largest = i;
-            largestWidth = width;
+        const std::pair quality{reader.size().width(), iconDepth(*reader.device(), i)};
+        if (quality > bestQuality) {
+            best = i;
+            bestQuality = quality;
         }
     }
-    reader.jumpToImage(largest);
+    reader.jumpToImage(best);
 }
 
 QImage decode(WatchedFile& file, const QByteArray& format, QSize box)
@@ -73,9 +90,10 @@ QImage decode(WatchedFile& file, const QByteArray& format, QSize box)
     if (!reader.canRead())
         return {};
     if (format == "ico")
-        jumpToLargestImage(reader);
+        jumpToBestImage(reader);
 
-    const QSize stored = reader.size();
+    // A BMP stored top-down gives its height as negative.
+    const QSize stored(reader.size().width(), std::abs(reader.size().height()));
     if (stored.isEmpty() || qint64{stored.width()} * stored.height() > mostPixels)
         return {};
     // Scaling comes before turning upright.

@@ -37,6 +37,59 @@ QByteArray encoded(const char* format, QSize size)
     return bytes.data();
 }
 
+/// A JPEG that claims to be 12,000 pixels square. Its decoder would fill in the rest.
+QByteArray hugeJpeg()
+{
+    QByteArray bytes = encoded("jpeg", {16, 16});
+    return bytes.replace(bytes.indexOf("\xff\xc0") + 5, 4, QByteArray::fromHex("2ee02ee0"));
+}
+
+/// One picture of an icon file, all in one colour. A `depth` of 0 stores it as a PNG.
+struct IconPicture {
+    int side;
+    int depth;
+    QColor colour;
+};
+
+QByteArray encoded(const IconPicture& picture)
+{
+    const auto& [side, depth, colour] = picture;
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    if (depth == 0) {
+        QImage image(side, side, QImage::Format_ARGB32);
+        image.fill(colour);
+        image.save(&bytes, "png");
+        return bytes.data();
+    }
+    QDataStream out(&bytes);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << 40 << side << 2 * side << qint16{1} << static_cast<qint16>(depth) << 0 << 0 << 0 << 0 << 0 << 0;
+    // The palette or, where there is none, the pixels.
+    for (int i = 0; i < (depth == 32 ? side * side : 1 << depth); ++i)
+        out << colour.rgba();
+    const int zeroBits = (depth == 32 ? 0 : depth) + 1;
+    return bytes.data() + QByteArray(side * side * zeroBits / 8, 0);
+}
+
+/// Like many real ones, its directory leaves the depths out.
+QByteArray iconFile(const QList<IconPicture>& pictures)
+{
+    QByteArray directory;
+    QByteArray content;
+    QDataStream out(&directory, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << qint16{0} << qint16{1} << static_cast<qint16>(pictures.size());
+    for (const IconPicture& picture : pictures) {
+        const QByteArray bytes = encoded(picture);
+        const auto side = static_cast<quint8>(picture.side);
+        out << side << side << qint16{0} << 0 << static_cast<int>(bytes.size())
+            << static_cast<int>(6 + 16 * pictures.size() + content.size());
+        content += bytes;
+    }
+    return directory + content;
+}
+
 // Qt writes neither of these formats. Both are red on the left.
 const QByteArray gif = QByteArray::fromHex("47494638396102000100800000ff00000000ff2c0000000002000100000202440a003b");
 const QByteArray rle = QByteArray::fromHex("424d46000000000000003e0000002800000002000000010000000100080001000000"
@@ -106,6 +159,39 @@ private slots:
         QVERIFY(shown.pixelColor(10, 95).blue() > 200);
     }
 
+    void bitmapStoredTopDownIsTheRightWayUp()
+    {
+        QImage image(400, 400, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QPainter(&image).fillRect(0, 200, 400, 200, Qt::red);
+        QBuffer bytes;
+        image.save(&bytes, "bmp");
+        // With a height of -400 the first rows, which are the red ones, are the top.
+        writeFile("down.bmp", bytes.buffer().replace(22, 4, "\x70\xfe\xff\xff"));
+
+        const auto picture = Picture::load("down.bmp", box);
+        QVERIFY(picture);
+        QCOMPARE(picture->decodedSize(), box);
+        const QImage shown = picture->stretchedTo(box).toImage();
+        QCOMPARE(shown.pixelColor(100, 5), Qt::red);
+        QCOMPARE(shown.pixelColor(100, 95), Qt::blue);
+    }
+
+    void iconShowsItsLargestPictureWithTheMostColours_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("poorest first") << iconFile({{32, 4, Qt::blue}, {32, 8, Qt::blue}, {32, 32, Qt::red}});
+        QTest::newRow("poorest last") << iconFile({{32, 8, Qt::red}, {32, 4, Qt::blue}});
+        QTest::newRow("size before colours") << iconFile({{32, 32, Qt::blue}, {64, 4, Qt::red}});
+        QTest::newRow("a PNG inside") << iconFile({{256, 8, Qt::blue}, {256, 0, Qt::red}, {32, 32, Qt::blue}});
+    }
+    void iconShowsItsLargestPictureWithTheMostColours()
+    {
+        QFETCH(QByteArray, bytes);
+        writeFile("picture.ico", bytes);
+        QCOMPARE(colourOf(Picture::load("picture.ico", box).value_or(Picture())), Qt::red);
+    }
+
     void damagedPictureCannotBeLoaded_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -114,8 +200,9 @@ private slots:
             QTest::addRow("cut-off %s", format) << whole.left(whole.size() * 3 / 4);
         }
         QTest::newRow("cut-off gif") << gif.chopped(4);
+        QTest::newRow("lowest height") << encoded("bmp", {8, 8}).replace(22, 4, QByteArray::fromHex("00000080"));
         QTest::newRow("a drawing") << readFile(":/assets/title.svg");
-        QTest::newRow("absurdly large") << QByteArray(gif).replace(6, 4, "\xff\x7f\xff\x7f");
+        QTest::newRow("absurdly large") << hugeJpeg();
     }
     void damagedPictureCannotBeLoaded()
     {
