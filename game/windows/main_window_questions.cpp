@@ -83,7 +83,10 @@ void frmQuorel1::rewardFirstTry()
 
 void frmQuorel1::correctWrongAnswer()
 {
-    if (!gameOutlasts([this] { dialogs.showMessage(this, "WRONG!  The correct answer is:", state.CorrectAnswer); }))
+    const auto tell = [this] {
+        dialogs.showMessage(lblQuestion, "WRONG!  The correct answer is:", state.CorrectAnswer);
+    };
+    if (!gameOutlasts(tell))
         return;
     state.PickAllowed = false;
     state.FreshQuestion = false;
