@@ -21,6 +21,11 @@ leave_by_exit() {
     wait "$game" || fail "the game ended with status $?"
 }
 
+status=0
+said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$launcher" 2>&1) || status=$?
+[[ $status == 1 && $said == *"needs a desktop"* && $said != *$'\n'* ]] || fail "with no display, status $status: $said"
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "$launcher" /bin/true || fail "QT_QPA_PLATFORM was ignored"
+
 start_game
 win_game_as "Ada Marrow"
 leave_by_exit
