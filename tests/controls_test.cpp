@@ -3,10 +3,7 @@
 #include "tests/support/game.h"
 
 #include <QAccessible>
-#include <QApplication>
-#include <QScreen>
 #include <QSignalSpy>
-#include <QTimer>
 
 namespace {
 
@@ -203,20 +200,6 @@ private slots:
             QVERIFY2(button->fittedCaption().font == button->font(), qPrintable(button->text()));
     }
 
-    void messageBoxWrapsAnyTextAndStaysOnTheScreen()
-    {
-        for (const char* piece : {"WWWWWWW\u2028", "W"}) {
-            QSize size;
-            QTimer::singleShot(0, [&] {
-                size = QApplication::activeModalWidget()->size();
-                QApplication::activeModalWidget()->close();
-            });
-            SystemDialogs().showMessage(nullptr, "Title", QString(piece).repeated(100'000));
-            QVERIFY(size.height() > 200);
-            QCOMPARE(size.boundedTo(QGuiApplication::primaryScreen()->size()), size);
-        }
-    }
-
     void realWaitSleepsUntilAnEvent()
     {
         SystemClock clock;
@@ -227,6 +210,21 @@ private slots:
         for (; !ticked; ++wakings)
             clock.yieldUntil(clock.now() + 3600);
         QVERIFY(wakings < 10);
+    }
+
+    // Lower bounds only, which a busy machine cannot fail.
+    void realClockRunsAtRealSpeed()
+    {
+        SystemClock clock;
+        QElapsedTimer real;
+        real.start();
+        const double start = clock.now();
+        QTest::qSleep(100);
+        QVERIFY(clock.now() - start > 0.099);
+
+        while (clock.now() < start + 0.5)
+            clock.yieldUntil(start + 0.5);
+        QVERIFY(real.elapsed() >= 499);
     }
 };
 

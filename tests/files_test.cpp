@@ -5,6 +5,8 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -81,6 +83,21 @@ private slots:
         QVERIFY(!result.reason.isEmpty());
         QCOMPARE(readFile("list"), "caf\xC3\xA9\r\n\r\n");
         QCOMPARE(QDir().entryList(QDir::Files), (QStringList{"list", "quorel.qtn"}));
+    }
+
+    void saveNeverReplacesAPipe()
+    {
+        QCOMPARE(mkfifo("pipe", S_IRWXU), 0);
+        QVERIFY(!saveLines("pipe", {"line"}).saved);
+        QVERIFY(QFileInfo::exists("pipe") && !QFileInfo("pipe").isFile());
+    }
+
+    void saveThatFailsAtItsLastStepIsReported()
+    {
+        // The new content goes into a file without a name, so a name that is too long fails only at the commit.
+        const SaveResult result = saveLines(QString(300, 'x'), {"line"});
+        QVERIFY(!result.saved);
+        QVERIFY(!result.reason.isEmpty());
     }
 
     void questionsAreCountedByGroupsBegun_data()
@@ -214,6 +231,25 @@ private slots:
         HighScoreSource source;
         QVERIFY(!source.write(source.read("a.scr")).saved);
         QCOMPARE(readFile("a.scr"), "Ann\nlots\n");
+    }
+
+    void unreadableFileIsNotWrittenOverWithoutItsCopy()
+    {
+        writeFile("a.scr", "Ann\n90\n");
+        QCOMPARE(chmod("a.scr", 0), 0);
+
+        // Root can read anything.
+        constexpr uid_t nobody = 65534;
+        const uid_t user = geteuid();
+        QCOMPARE(seteuid(user == 0 ? nobody : user), 0);
+        HighScoreSource source;
+        const HighScoreList list = source.read("a.scr");
+        QCOMPARE(seteuid(user), 0);
+        QCOMPARE(list.HighScores[0], 0);
+
+        QCOMPARE(chmod("a.scr", S_IRUSR | S_IWUSR), 0);
+        QVERIFY(source.write(list).saved);
+        QCOMPARE(readFile("a.scr.bak"), "Ann\n90\n");
     }
 
     void highScoreNameEndsAtTheFirstDot()

@@ -22,7 +22,19 @@ void writePictures()
 QString helpText(Game& game)
 {
     game.window.mnuWendleHelp->trigger();
-    return game.window.findChild<QTextEdit*>()->toPlainText();
+    const auto* page = game.window.findChild<QTextEdit*>();
+    return page && page->isVisible() ? page->toPlainText() : "(not on show)";
+}
+
+/// The names in the High Scores window, best first.
+QString namesOnShow(const Game& game)
+{
+    if (!isOnShow(game.window.highScoresWindow))
+        return "(not on show)";
+    QStringList names;
+    for (const Label* row : game.window.highScoresWindow.loaded()->lblHighScores)
+        names += row->Caption();
+    return names.join(' ').simplified();
 }
 
 } // namespace
@@ -52,6 +64,7 @@ private slots:
 
         Game game;
         game.window.mnuScores->trigger();
+        QCOMPARE(namesOnShow(game), "*** Ann Bob");
         QCOMPARE(game.window.highScoresWindow->Caption(), title + "--quorel.scr");
         QCOMPARE(game.window.highScoresWindow->lblScores[1]->Caption(), "20000");
         click(game.window.highScoresWindow->Command1);
@@ -67,7 +80,54 @@ private slots:
         QCOMPARE(game.dialogs.messages.size(), 1);
         QCOMPARE(game.dialogs.messages[0].title, "Not Saved");
         QVERIFY(game.dialogs.messages[0].text.contains("quorel.scr"));
-        QCOMPARE(game.window.highScoresWindow->lblHighScores[0]->Caption(), "Ann");
+        QVERIFY(!game.dialogs.messages[0].text.contains("damaged"));
+        QCOMPARE(namesOnShow(game), "Ann");
+    }
+
+    void entryJoinsWhatTheFileHoldsOnceTheNameIsGiven_data()
+    {
+        QTest::addColumn<QByteArray>("meanwhile");
+        QTest::addColumn<QString>("names");
+        QTest::addColumn<bool>("backedUp");
+        const QByteArray better = "Cy\n30000\n";
+        const QString cy = "Cy ";
+        QTest::newRow("another entry") << better + "Bob\n100\n"
+                                       << "Cy Ann Bob" << false;
+        QTest::newRow("the last place left") << better.repeated(14) + "Bob\n100\n" << cy.repeated(14) + "Ann" << false;
+        QTest::newRow("no place left") << better.repeated(15) << cy.repeated(14) + "Cy" << false;
+        QTest::newRow("damaged") << better + "Bob\nlots\n"
+                                 << "Ann Bob" << true;
+    }
+    void entryJoinsWhatTheFileHoldsOnceTheNameIsGiven()
+    {
+        QFETCH(QByteArray, meanwhile);
+        QFETCH(bool, backedUp);
+        writeFile("quorel.scr", "Bob\n100\n");
+        Game game;
+        game.dialogs.whileOpen = [&] { writeFile("quorel.scr", meanwhile); };
+        game.begin();
+        game.playPerfectly();
+        QTEST(namesOnShow(game), "names");
+        QCOMPARE(QFile::exists("quorel.scr.bak"), backedUp);
+        if (backedUp)
+            QCOMPARE(readFile("quorel.scr.bak"), meanwhile);
+
+        Game restarted;
+        restarted.window.mnuScores->trigger();
+        QTEST(namesOnShow(restarted), "names");
+    }
+
+    void gameEndedByTheClockCanWinTheFifteenthPlace()
+    {
+        writeFile("quorel.scr", QByteArray("Cy\n30000\n").repeated(14) + "Bob\n100\n");
+        Game game;
+        game.begin();
+        for (int turn = 1; turn <= 5; ++turn) {
+            game.answerRight();
+            game.pickTarget();
+        }
+        game.clock.pass(200);
+        QCOMPARE(namesOnShow(game), QString("Cy ").repeated(14) + "Ann");
     }
 
     void entryGoesToTheFileItsListCameFrom()
@@ -158,6 +218,7 @@ private slots:
         Game game;
         auto& chooser = game.window.fileChooser;
         game.window.mnuQuiz->trigger();
+        QVERIFY(isOnShow(chooser));
         QCOMPARE(chooser->Caption(), title + "--Load New Questions");
         openEntry(chooser->Dir1, "more");
         clickEntry(chooser->File1, "Birds.2.DAT");
@@ -184,6 +245,7 @@ private slots:
         Game game;
         game.window.mnuQuiz->trigger();
         game.window.mnuTreasures->trigger();
+        QVERIFY(isOnShow(game.window.fileChooser));
         QCOMPARE(game.window.fileChooser->Caption(), title + "--Load New Treasures");
         QCOMPARE(game.window.fileChooser->File1->entries(), QStringList{"my.lst"});
         game.window.mnuQuiz->trigger();
@@ -195,6 +257,7 @@ private slots:
         Game game;
         auto& options = game.window.optionsWindow;
         game.window.mnuGameLength->trigger();
+        QVERIFY(isOnShow(options));
         QCOMPARE(options->Caption(), title + "--Options");
         QVERIFY(options->Option2->isChecked() && options->Option5->isChecked());
         click(options->Option3);
@@ -219,6 +282,12 @@ private slots:
         game.pick(slot);
         QCOMPARE(game.window.Image1[slot]->Picture(), game.window.store.Image1[20 + symbol - 1].Picture);
         QCOMPARE(game.state.Score, 1650);
+
+        game.window.mnuSymbols->trigger();
+        click(game.window.optFood);
+        game.answerRight();
+        QCOMPARE(game.window.Image2->Picture(),
+                 game.window.store.Image1[game.state.Board[game.targetSlot()] - 1].Picture);
     }
 
     void hornCoversFromTheNextCoveringOn()
@@ -251,6 +320,7 @@ private slots:
         Game game;
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
             game.window.mnuAbout->trigger();
+            QVERIFY(isOnShow(game.window.aboutBox));
             frmAboutQuorel* box = game.window.aboutBox.loaded();
             game.window.mnuAbout->trigger();
             QCOMPARE(game.window.aboutBox.loaded(), box);

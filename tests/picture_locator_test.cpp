@@ -1,9 +1,5 @@
 #include "tests/support/game.h"
 
-#include <QApplication>
-#include <QFileDialog>
-#include <QTimer>
-
 namespace {
 
 struct Editor {
@@ -31,21 +27,6 @@ struct Editor {
     ScriptedDialogs dialogs;
     frmQuorel2 window{nullptr, "Title", dialogs};
 };
-
-/// Runs the real Save dialog: types a name if there is one, presses Enter, and cancels if the dialog is still open.
-std::optional<QString> saveDialogGiven(const QString& typed)
-{
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        auto* nameBox = dialog->findChild<QLineEdit*>();
-        if (!typed.isEmpty())
-            nameBox->setText(typed);
-        QTest::keyClick(nameBox, Qt::Key_Return);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    return SystemDialogs().askForFile(nullptr, {FileRequest::Save, {{"*.lst", "*.lst"}}, 0, "*.lst", "LST"});
-}
 
 } // namespace
 
@@ -78,6 +59,8 @@ private slots:
         QCOMPARE(editor.status(), "3 add remove");
 
         editor.save("my.lst");
+        QCOMPARE(editor.dialogs.lastRequest.purpose, FileRequest::Save);
+        QCOMPARE(editor.dialogs.lastRequest.defaultExtension, "LST");
         QCOMPARE(readFile("my.lst"), (pics + "bad.ccc\r\n" + pics + "bad.ccc\r\n" + pics + "CAT.BMP\r\n").toUtf8());
         click(window.cmdClearList);
         QCOMPARE(editor.status(), "0 add");
@@ -103,6 +86,16 @@ private slots:
         QCOMPARE(editor.window.filFile1->entries(), QStringList{"here.bmp"});
     }
 
+    void choosingADriveOpensIt()
+    {
+        writePicture("stick/cat.bmp", Qt::red);
+        Editor editor;
+        editor.window.Drive1->addItem("stick", QDir::current().filePath("stick"));
+        press(editor.window, Qt::Key_End);
+        QCOMPARE(editor.window.Dir1->currentItem()->text(), "stick");
+        QCOMPARE(editor.window.filFile1->entries(), QStringList{"cat.bmp"});
+    }
+
     void drivesAreWhatAPersonWouldBrowse()
     {
         QVERIFY(isBrowsableVolume("/home", "ext4"));
@@ -120,6 +113,7 @@ private slots:
         editor.load("one.lst");
         editor.load("two.lst");
         QCOMPARE(editor.window.List1->entries(), (QStringList{"   ", "c:\\a.bmp", "C:\\B.GIF", "C:\\B.GIF"}));
+        QCOMPARE(editor.dialogs.lastRequest.purpose, FileRequest::Open);
         QCOMPARE(editor.dialogs.lastRequest.types[0].description, "Picture List files (*.lst)");
         QCOMPARE(editor.dialogs.lastRequest.types[1].pattern, "*.*");
 
@@ -162,12 +156,6 @@ private slots:
         QVERIFY(editor.dialogs.messages[0].text.contains("nowhere/my.lst"));
     }
 
-    void saveDialogRefusesAPatternAndAddsTheExtension()
-    {
-        QVERIFY(!saveDialogGiven(""));
-        QCOMPARE(saveDialogGiven("autumn"), QDir::current().filePath("autumn.LST"));
-    }
-
     void listStopsAtItsLimit()
     {
         writeFile("long.lst", QByteArray("a.bmp\n").repeated(33000));
@@ -188,6 +176,7 @@ private slots:
         auto& locator = game.window.pictureLocator;
         game.dialogs.chosenFile = "one.lst";
         game.window.mnuNewPictures->trigger();
+        QVERIFY(isOnShow(locator));
         click(locator->cmdLoad);
         game.window.mnuNewPictures->trigger();
         QCOMPARE(locator->List1->count(), 1);

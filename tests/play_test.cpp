@@ -123,6 +123,49 @@ private slots:
         QCOMPARE(game.dialogs.prompts.size(), 1);
     }
 
+    void everyGameHasAllItsTurnsAndAllTheQuestionsInANewOrder()
+    {
+        // One more than a game draws, so that a pool left as it was would soon run out and repeat a question.
+        writeFile("quorel.qtn", quiz(12));
+        Game game;
+        QSet<QStringList> orders;
+        QSet<int> rightButtons;
+        for (int round = 0; round < 5; ++round) {
+            game.begin();
+            QStringList asked;
+            while (game.questionOnShow() && !QTest::currentTestFailed()) {
+                asked += game.window.lblQuestion->Caption();
+                for (int i = 1; i <= AnswersPerQuestion; ++i) {
+                    if (game.window.btnAnswer[i]->Caption() == "right")
+                        rightButtons += i;
+                }
+                game.answerRight();
+                game.pickTarget();
+            }
+            QCOMPARE(asked.size(), 10);
+            QCOMPARE(asked.removeDuplicates(), 0);
+            orders += asked;
+        }
+        QCOMPARE(orders.size(), 5);
+        QCOMPARE(rightButtons.size(), AnswersPerQuestion);
+    }
+
+    void bonusIsPaidForTheSlotThatShowedTheBonusPicture()
+    {
+        Game game;
+        QList<Picture> memorised;
+        game.clock.after(2, [&] {
+            for (const Image* slot : game.window.Image1)
+                memorised += slot->Picture();
+        });
+        game.begin();
+        game.answerRight();
+        QVERIFY(game.window.Image2->isVisible());
+        QVERIFY(memorised.contains(game.window.Image2->Picture()));
+        game.pick(static_cast<int>(memorised.indexOf(game.window.Image2->Picture())));
+        QCOMPARE(game.window.lblScore->Caption(), "1650");
+    }
+
     void eachKindOfPickScoresItsOwnWay()
     {
         Game game;

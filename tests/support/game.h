@@ -22,6 +22,13 @@ void press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 
 QColor colourOf(const Picture& picture);
 
+/// Unlike `->`, this does not load the window that it looks at.
+template <class Window>
+bool isOnShow(const OnDemand<Window>& window)
+{
+    return window.loaded() && window.loaded()->isVisible();
+}
+
 /// The real main window on a simulated clock, started in the current folder, and the moves a player makes in it.
 struct Game {
     explicit Game(std::uint64_t seed = 1);
