@@ -9,10 +9,6 @@ class Clock;
 class Random {
 public:
     Random(const Clock& clock, std::uint64_t seed) : clock(clock), engine(seed) {}
-    virtual ~Random() = default;
-
-    /// The next value, from 0 up to but not including 1.
-    virtual double next();
 
     /// A whole number from 1 to `highest`.
     int draw(int highest);
@@ -21,6 +17,9 @@ public:
     void reseed();
 
 private:
+    /// The next value, from 0 up to but not including 1.
+    double next();
+
     const Clock& clock;
     std::mt19937_64 engine;
 };

@@ -73,7 +73,8 @@ void frmQuorel1::beginPlay()
     for (Image* slot : Image1)
         slot->setPicture(store.horn(state.HornIndex));
 
-    // An abandoned game can still be answered, or be ended, during the show. None of that carries over.
+    // An abandoned game can still be answered, or be ended, during the show. Its points, turns and picks due do not
+    // carry over, but a symbol picked during the show is one of this board's, and stays found.
     btnBegin->hide();
     pickUnderWay = false;
     state.PickAllowed = false;
