@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 
-using Opener = std::function<void(QWidget*)>;
+using Opener = std::function<void(Dialogs&, QWidget*)>;
 Q_DECLARE_METATYPE(Opener)
 
 namespace {
@@ -78,14 +78,21 @@ private slots:
     void onlyAFreshKeyOrClickClosesABox_data()
     {
         QTest::addColumn<Opener>("open");
-        QTest::newRow("message") << Opener([](QWidget* owner) { SystemDialogs().showMessage(owner, "Title", "Text"); });
-        QTest::newRow("prompt") << Opener([](QWidget* owner) { SystemDialogs().askForText(owner, "Title", "Name:"); });
+        QTest::newRow("message") << Opener(
+            [](Dialogs& dialogs, QWidget* owner) { dialogs.showMessage(owner, "Title", "Text"); });
+        QTest::newRow("prompt") << Opener(
+            [](Dialogs& dialogs, QWidget* owner) { dialogs.askForText(owner, "Title", "Name:"); });
     }
     void onlyAFreshKeyOrClickClosesABox()
     {
         QFETCH(Opener, open);
-        Game game;
+        SystemDialogs dialogs;
+        QWidget owner;
+        owner.show();
         for (const bool byKey : {true, false}) {
+            // The first halves, which bring the box up.
+            QTest::keyPress(&owner, Qt::Key_Return);
+            QTest::mouseClick(&owner, Qt::LeftButton);
             inNextBox([&](QDialog& box) {
                 press(box, Qt::Key_Shift);
                 for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
@@ -100,7 +107,7 @@ private slots:
                     click(okButtonOf(box));
                 QVERIFY(!box.isVisible());
             });
-            open(&game.window);
+            open(dialogs, &owner);
         }
     }
 
