@@ -9,6 +9,8 @@
 #include <QSvgRenderer>
 #include <QtEndian>
 
+#include <map>
+
 struct Picture::Data {
     QString resource; ///< Of a drawing.
     QImage image;     ///< Of a loaded picture.
@@ -66,19 +68,37 @@ int iconDepth(QIODevice& file, int index)
     return field(start, 4) == "\x89PNG" ? pngDepth : qFromLittleEndian<quint16>(field(start + depthField, 2).data());
 }
 
-/// An icon file holds one picture in several sizes and depths. The best is the largest with the most colours.
-void jumpToBestImage(QImageReader& reader)
+bool isBlank(const QImage& image)
 {
-    int best = 0;
-    std::pair<int, int> bestQuality;
-    for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i) {
-        const std::pair quality{reader.size().width(), iconDepth(*reader.device(), i)};
-        if (quality > bestQuality) {
-            best = i;
-            bestQuality = quality;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 0)
+                return false;
         }
     }
-    reader.jumpToImage(best);
+    return true;
+}
+
+/// An icon file holds one picture in several sizes and depths. The best is the largest with the most colours.
+int bestIconIndex(QImageReader& reader)
+{
+    int largest = 0;
+    std::map<int, int, std::greater<>> indexByDepth;
+    for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i) {
+        const int width = reader.size().width();
+        if (width > largest) {
+            largest = width;
+            indexByDepth.clear();
+        }
+        if (width == largest)
+            indexByDepth.try_emplace(iconDepth(*reader.device(), i), i);
+    }
+    // Qt makes nothing of a picture of 16 bits, nor of one of 32 that leaves its transparency to the mask.
+    for (const auto& [depth, index] : indexByDepth) {
+        if (reader.jumpToImage(index) && !isBlank(reader.read()))
+            return index;
+    }
+    return 0;
 }
 
 QImage decode(WatchedFile& file, const QByteArray& format, QSize box)
@@ -90,7 +110,7 @@ QImage decode(WatchedFile& file, const QByteArray& format, QSize box)
     if (!reader.canRead())
         return {};
     if (format == "ico")
-        jumpToBestImage(reader);
+        reader.jumpToImage(bestIconIndex(reader));
 
     // A BMP stored top-down gives its height as negative.
     const QSize stored(reader.size().width(), std::abs(reader.size().height()));

@@ -183,6 +183,8 @@ private slots:
         QTest::newRow("poorest first") << iconFile({{32, 4, Qt::blue}, {32, 8, Qt::blue}, {32, 32, Qt::red}});
         QTest::newRow("poorest last") << iconFile({{32, 8, Qt::red}, {32, 4, Qt::blue}});
         QTest::newRow("size before colours") << iconFile({{32, 32, Qt::blue}, {64, 4, Qt::red}});
+        QTest::newRow("richest not decodable") << iconFile({{32, 4, Qt::blue}, {32, 8, Qt::red}, {32, 16, Qt::blue}});
+        QTest::newRow("richest blank") << iconFile({{32, 4, Qt::blue}, {32, 8, Qt::red}, {32, 32, Qt::transparent}});
         QTest::newRow("a PNG inside") << iconFile({{256, 8, Qt::blue}, {256, 0, Qt::red}, {32, 32, Qt::blue}});
     }
     void iconShowsItsLargestPictureWithTheMostColours()
