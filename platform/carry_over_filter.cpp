@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 CarryOverFilter::CarryOverFilter()
 {
@@ -24,7 +25,7 @@ bool CarryOverFilter::eventFilter(QObject* receiver, QEvent* event)
         }
         return false;
     case QEvent::KeyPress:
-        return dropsKeyPress(*static_cast<QKeyEvent*>(event));
+        return dropsKeyPress(receiver, *static_cast<QKeyEvent*>(event));
     case QEvent::KeyRelease:
         releasedKey = static_cast<QKeyEvent*>(event)->key();
         releaseTime = static_cast<QKeyEvent*>(event)->timestamp();
@@ -39,14 +40,14 @@ bool CarryOverFilter::eventFilter(QObject* receiver, QEvent* event)
     }
 }
 
-bool CarryOverFilter::dropsKeyPress(const QKeyEvent& press)
+bool CarryOverFilter::dropsKeyPress(const QObject* receiver, const QKeyEvent& press)
 {
     if (press.isAutoRepeat())
         return !keysPressed.contains(press.key());
     // X11 repeats a key as a release and a press at one instant. Now and then Qt passes that off as a fresh press,
-    // which would fool any control.
+    // which would fool a button. A text box still gets it: a doubled letter typed by a program looks just the same.
     if (press.key() == releasedKey && press.timestamp() == releaseTime && releaseTime != 0)
-        return true;
+        return !keysPressed.contains(press.key()) || !qobject_cast<const QLineEdit*>(receiver);
     keysPressed += press.key();
     return false;
 }

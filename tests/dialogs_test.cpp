@@ -118,11 +118,12 @@ private slots:
                 press(box, Qt::Key_A);
                 // Still held from the last pick.
                 repeatKey(box, Qt::Key_T, "t");
+                // Pressed here, so both kinds of repeat are typed.
                 press(box, Qt::Key_N);
                 repeatKey(box, Qt::Key_N, "n");
                 press(box, last);
             });
-            QCOMPARE(SystemDialogs().askForText(nullptr, "Title", "Name:"), last == Qt::Key_Return ? "ann" : "");
+            QCOMPARE(SystemDialogs().askForText(nullptr, "Title", "Name:"), last == Qt::Key_Return ? "annn" : "");
         }
     }
 
